@@ -231,6 +231,7 @@ json RunOther(const TGraphOptions& o, core::TSession& session, const json& input
   if (o.kind == TGraphKind::gkDial) {
     TDDial dial;
     dial.SetAngle(o.angle);
+    NameDialTexts(dial, language);
     dial.SetHoroscope(&a);
     TDDialPicture picture(dial);
     // The dial stands 10 pixels down in its window, as the window paints it.

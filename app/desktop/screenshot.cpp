@@ -4,6 +4,7 @@
 #include <QImageWriter>
 #include <QPixmap>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace vyn::desktop {
@@ -34,15 +35,15 @@ std::optional<ECommand> GraphOfName(const QString& name) {
   return std::nullopt;
 }
 
-}  // namespace
-
-// A graph name stands for the wheel view, whose pair every graph shows.
 std::optional<EView> ViewOfName(const QString& name) {
   for (const auto& [text, view] : kNames)
     if (name == QLatin1String(text)) return view;
-  if (GraphOfName(name)) return EView::vwWheel;
   return std::nullopt;
 }
+
+}  // namespace
+
+bool IsViewName(const QString& name) { return ViewOfName(name) || GraphOfName(name); }
 
 QStringList ViewNames() {
   QStringList names;

@@ -5,17 +5,16 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 #include "app/desktop/main_form.h"
 
 namespace vyn::desktop {
 
-// The view of a name given on the command line: "planets", "cusps",
-// "aspects", "symbols", "names", "wheel"; nothing for another name.
-std::optional<EView> ViewOfName(const QString& name);
-// The names ViewOfName knows, for the usage text.
+// The names a screenshot can open: the views "planets", "cusps",
+// "aspects", "symbols", "names", "wheel", and the graphs "compatibility",
+// "elements", "dial30", "dial60", "dial90".
 QStringList ViewNames();
+bool IsViewName(const QString& name);
 
 // Opens the views, tiles them, lets the window settle at `size` and saves
 // its picture. False, with the reason in `error`, when the file cannot be

@@ -48,7 +48,7 @@ TArguments ParseArguments(const QApplication& app) {
   arguments.language = parser.value(language).toUpper();
   arguments.views = parser.values(view);
   for (const QString& name : arguments.views)
-    if (!ViewOfName(name)) {
+    if (!IsViewName(name)) {
       std::fprintf(stderr, "vyn: unknown view \"%s\"; the views are %s\n", qPrintable(name),
                    qPrintable(ViewNames().join(", ")));
       std::exit(1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/horoscope.h"
+#include "language/language.h"
 
 namespace vyn {
 
@@ -122,12 +123,11 @@ void TDDial::Layout(const TWheelRect& r) {
 
 // Glyphs follow the display order; a glyph too close to the one before is
 // pushed after it, and one with a close follower steps back a little. The
-// last point measures its gap to the first without wrapping round.
-void TDDial::Spread(TDialPerson& p, int row, bool above) const {
+// last point measures its gap to the first without wrapping round. The
+// places are band values by point number.
+std::array<double, kDialPoints + 1> TDDial::GlyphPlaces(const TDialPerson& p) const {
   const double s = g_.step;
-  const int x0 = g_.band.left, e = g_.e;
-  const int yEnd = above ? g_.band.top : g_.band.bottom - 1;
-  auto xOf = [&](double d) { return x0 + static_cast<int>(std::trunc(e * d / angle_)); };
+  std::array<double, kDialPoints + 1> places{};
   double previous = 0;
   for (int k = 1; k <= kDialPoints && p.order[k] != 0; ++k) {
     const int b = p.order[k];
@@ -139,9 +139,34 @@ void TDDial::Spread(TDialPerson& p, int row, bool above) const {
       shift = u > 2 * s / 3 ? 0 : -s / 3;
     else
       shift = u > s && m > s / 2 ? 0 : 3 * s / 4;
-    const double d = shift > 0 ? previous + shift : p.values[b] + shift;
-    previous = d;
-    const TWheelPoint glyph{xOf(d), row};
+    places[b] = shift > 0 ? previous + shift : p.values[b] + shift;
+    previous = places[b];
+  }
+  return places;
+}
+
+// A crowd at the end of the band would push its last glyphs over the
+// frame: those glyphs move back, each keeping its distance to the next.
+void TDDial::KeepInsideFrame(const TDialPerson& p, std::array<double, kDialPoints + 1>& places) const {
+  double limit = angle_ * 25.0 / 24;
+  for (int k = kDialPoints; k >= 1; --k) {
+    const int b = p.order[k];
+    if (b == 0) continue;
+    if (places[b] <= limit) break;
+    places[b] = limit;
+    limit -= 3 * g_.step / 4;
+  }
+}
+
+void TDDial::Spread(TDialPerson& p, int row, bool above) const {
+  const int x0 = g_.band.left, e = g_.e;
+  const int yEnd = above ? g_.band.top : g_.band.bottom - 1;
+  auto xOf = [&](double d) { return x0 + static_cast<int>(std::trunc(e * d / angle_)); };
+  std::array<double, kDialPoints + 1> places = GlyphPlaces(p);
+  KeepInsideFrame(p, places);
+  for (int k = 1; k <= kDialPoints && p.order[k] != 0; ++k) {
+    const int b = p.order[k];
+    const TWheelPoint glyph{xOf(places[b]), row};
     const TWheelPoint end{xOf(p.values[b]), yEnd};
     const int ys = above ? row + g_.unit / 4 + 2 : row - g_.unit / 4 - 2;
     // A glyph row on the band edge (very low dials): a vertical pointer.
@@ -153,6 +178,14 @@ void TDDial::Spread(TDialPerson& p, int row, bool above) const {
     p.glyphs[b] = glyph;
     p.pointers[b] = MakeWheelLine({xs, ys}, end);
   }
+}
+
+void NameDialTexts(TDDial& dial, const TLanguage& language) {
+  dial.Text30 = language.GetToken(1001);
+  dial.Text60 = language.GetToken(1002);
+  dial.Text90 = language.GetToken(1003);
+  dial.PersonText1 = language.GetToken(1004);
+  dial.PersonText2 = language.GetToken(1005);
 }
 
 }  // namespace vyn

@@ -15,6 +15,7 @@
 namespace vyn {
 
 class THoroscope;
+class TLanguage;
 
 // Points 1..11 the bodies SU .. NN, 12 the Ascendant, 13 the Midheaven.
 inline constexpr int kDialPoints = 13;
@@ -78,6 +79,8 @@ class TDDial {
   void SetValues(int person, const std::array<double, kDialPoints + 1>& values);
 
  private:
+  std::array<double, kDialPoints + 1> GlyphPlaces(const TDialPerson& p) const;
+  void KeepInsideFrame(const TDialPerson& p, std::array<double, kDialPoints + 1>& places) const;
   void Spread(TDialPerson& p, int row, bool above) const;
 
   int angle_ = 60;
@@ -93,5 +96,10 @@ std::array<int, kDialPoints + 1> DialOrder(const std::array<double, kDialPoints 
 
 // A D.MM longitude reduced modulo the angle, on the number as it stands.
 double DialValue(double longitude, int angle);
+
+// Fills the dial's texts from the language: the names of the three dials
+// (tokens 1001–1003) and the words for the people above and below the band
+// (1004, 1005).
+void NameDialTexts(TDDial& dial, const TLanguage& language);
 
 }  // namespace vyn

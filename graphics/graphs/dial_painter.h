@@ -4,12 +4,16 @@
 // glyphs with their pointers.
 #include "graphics/graphs/degree_dial.h"
 
+#include <QColor>
+
 class QPainter;
 
 namespace vyn {
 
 // `fillSize`: the square side that an opaque dial fills first (the smaller
-// of the control's width and height); 0 fills nothing.
-void DrawDegreeDial(QPainter& painter, const TDDial& dial, int fillSize = 0);
+// of the control's width and height); 0 fills nothing. The title stands in
+// a gap of the frame filled with `paper`, the colour it is drawn on.
+void DrawDegreeDial(QPainter& painter, const TDDial& dial, int fillSize = 0,
+                    const QColor& paper = Qt::white);
 
 }  // namespace vyn

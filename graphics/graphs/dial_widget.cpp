@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "graphics/graphs/dial_painter.h"
+#include "graphics/graphs/graph_drawing.h"
 
 namespace vyn {
 
@@ -15,7 +16,8 @@ TDialWidget::TDialWidget(QWidget* parent) : QWidget(parent) { setMinimumSize(65,
 void TDialWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   dial_.Layout(TWheelRect{0, kDialTop, width(), height()});
-  DrawDegreeDial(painter, dial_, dial_.Opaque ? std::min(width(), height()) : 0);
+  const QColor paper = dial_.Opaque ? ToColor(dial_.Color) : palette().color(QPalette::Window);
+  DrawDegreeDial(painter, dial_, dial_.Opaque ? std::min(width(), height()) : 0, paper);
 }
 
 }  // namespace vyn

@@ -31,7 +31,7 @@ void TModalityPicture::Draw(QPainter& painter, const QRect& rect) {
 void TDDialPicture::Draw(QPainter& painter, const QRect& rect) {
   graph_.Layout(ToWheelRect(rect));
   if (graph_.Opaque) painter.fillRect(rect, ToColor(graph_.Color));
-  DrawDegreeDial(painter, graph_);
+  DrawDegreeDial(painter, graph_, 0, graph_.Opaque ? ToColor(graph_.Color) : QColor(Qt::white));
 }
 
 }  // namespace vyn

@@ -2,12 +2,16 @@
 
 #include "app/desktop/program.h"
 #include "app/desktop/views/view_texts.h"
+#include "graphics/graphs/degree_dial.h"
 #include "graphics/graphs/dial_widget.h"
 
 namespace vyn::desktop {
 namespace {
 
 constexpr int kMinWidth = 550, kMinHeight = 250;
+// The dial's place in the window: a margin of ten pixels at the sides and
+// five at the top and bottom.
+constexpr int kSide = 10, kEnd = 5;
 
 int DialToken(int angle) { return angle == 30 ? 1001 : angle == 90 ? 1003 : 1002; }
 
@@ -27,7 +31,6 @@ TDegreeDial::TDegreeDial(TProgram& program, int angle, QWidget* parent)
   const int ppi = logicalDpiX();
   setMinimumSize(kMinWidth, kMinHeight);
   resize(std::max(kMinWidth, 8 * ppi - 5), std::max(kMinHeight, 4 * ppi));
-  dDial1_->setGeometry(10, 5, static_cast<int>(7.6 * ppi), static_cast<int>(3.2 * ppi));
   connect(&program_, &TProgram::LanguageChanged, this, &TDegreeDial::Retranslate);
   connect(&program_, &TProgram::ChartsChanged, dDial1_, [this] {
     dDial1_->Dial().Recompute();
@@ -38,18 +41,23 @@ TDegreeDial::TDegreeDial(TProgram& program, int angle, QWidget* parent)
 
 int TDegreeDial::Angle() const { return dDial1_->Dial().Angle(); }
 
+// The dial's title names the angle and which person stands above and
+// which below the band, as on the printed page; left empty it would show
+// only its separators.
 void TDegreeDial::Retranslate() {
-  // The dial's own texts stay empty on the screen; only printouts name
-  // the angle and the people in its title.
   setWindowTitle(DialCaption(program_, Angle()));
+  NameDialTexts(dDial1_->Dial(), program_.Language());
+  dDial1_->update();
 }
 
-void TDegreeDial::resizeEvent(QResizeEvent*) {
-  dDial1_->setGeometry(10, 5, width() - 35, height() - 45);
+void TDegreeDial::PlaceDial() {
+  dDial1_->setGeometry(kSide, kEnd, width() - 2 * kSide, height() - 2 * kEnd);
 }
+
+void TDegreeDial::resizeEvent(QResizeEvent*) { PlaceDial(); }
 
 void TDegreeDial::showEvent(QShowEvent* event) {
-  dDial1_->setGeometry(10, 5, width() - 35, height() - 45);
+  PlaceDial();
   dDial1_->Dial().SetHoroscope(&program_.Chart(1));
   QWidget::showEvent(event);
 }

@@ -27,6 +27,8 @@ class TDegreeDial : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void PlaceDial();
+
   TProgram& program_;
   TDialWidget* dDial1_;
 };

@@ -171,8 +171,12 @@ TEST_F(GraphWindowsTest, ADialOpensOnceAtEachAngleWithTheFirstPersonAndThePartne
     EXPECT_TRUE(dial->windowTitle().startsWith(program_->Token(1022)));
     EXPECT_GE(dial->width(), 550);
     // The dial fills the window but for its margins.
-    EXPECT_EQ(dial->DDial1()->geometry(), QRect(10, 5, dial->width() - 35, dial->height() - 45));
+    EXPECT_EQ(dial->DDial1()->geometry(), QRect(10, 5, dial->width() - 20, dial->height() - 10));
     Save(*dial, QStringLiteral("dial%1").arg(angle));
+    // The title inside, as drawn, names the angle and who stands above and below.
+    const std::string title = dial->DDial1()->Dial().Title();
+    EXPECT_EQ(title, " " + program_->Token(1000 + angle / 30).toStdString() + " - Above: Anna. Below: Ben")
+        << title;
     form_->Action(command)->trigger();
     EXPECT_EQ(form_->DegreeDial(angle), dial);
   }
@@ -392,6 +396,9 @@ TEST_F(GraphWindowsTest, ALanguageSwitchReCaptionsTheGraphWindows) {
   EXPECT_EQ(QString::fromStdString(em.Element1()->Graph().Title), program_->Token(1251));
   EXPECT_EQ(QString::fromStdString(em.Modality1()->Graph().Caption(3)), program_->Token(1259));
   EXPECT_EQ(form_->DegreeDial(60)->windowTitle(), DialCaption(*program_, 60));
+  auto* dial = qobject_cast<TDegreeDial*>(form_->DegreeDial(60));
+  ASSERT_NE(dial, nullptr);
+  EXPECT_NE(dial->DDial1()->Dial().Title().find(program_->Token(1004).toStdString()), std::string::npos);
   Save(em, QStringLiteral("elements_dk"));
 }
 

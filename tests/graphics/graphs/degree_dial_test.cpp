@@ -105,6 +105,29 @@ TEST(DegreeDial, SpreadingAtTheEndsOfTheBand) {
   EXPECT_EQ(dial.Person(1).glyphs[1].x, x(0.5 - 4.0 / 3));
 }
 
+// Six points crowded at the end of the band would be pushed over the frame;
+// they move back inside it, still apart, and the points before them stay.
+TEST(DegreeDial, ACrowdAtTheEndOfTheBandStaysInsideTheFrame) {
+  TValues v{};
+  for (int p = 1; p <= kDialPoints; ++p) v[p] = 4 * p - 3;  // 1 .. 33, all apart
+  for (int p = 8; p <= kDialPoints; ++p) v[p] = 57 + 0.5 * (p - 8);  // 57 .. 59.5
+  TDDial dial;
+  dial.SetValues(1, v);
+  dial.Layout({0, 10, 728, 339});
+  const TDialPerson& p = dial.Person(1);
+  const int frameRight = 728 - 2;
+  const int halfGlyph = dial.Geometry().glyphFontHeight * 2 / 3;  // half of "AC", the widest
+  for (int b = 8; b <= kDialPoints; ++b) {
+    EXPECT_LE(p.glyphs[b].x + halfGlyph, frameRight) << b;
+    if (b > 8) {
+      EXPECT_GE(p.glyphs[b].x - p.glyphs[b - 1].x, 624 * 3 / 60 - 1) << b;
+    }
+  }
+  for (int b = 1; b <= 7; ++b) EXPECT_EQ(p.glyphs[b].x, 52 + 624 * (4 * b - 3) / 60) << b;
+  // The pointers still end at the points' own places.
+  EXPECT_EQ(p.pointers[kDialPoints].to.x, 52 + static_cast<int>(624 * 59.5 / 60));
+}
+
 // Before any values were computed the dial places no glyph.
 TEST(DegreeDial, NoGlyphsBeforeRecompute) {
   TDDial dial;
