@@ -1,7 +1,9 @@
 #include "app/desktop/desktop_services.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include "app/desktop/message_boxes.h"
 #include "app/desktop/program.h"
 #include "app/desktop/windows/about_box.h"
 #include "app/desktop/windows/help_browser.h"
@@ -10,6 +12,7 @@
 #include "dialogs/names/name_dialog.h"
 #include "dialogs/search/search_form.h"
 #include "platform/app_directory.h"
+#include "platform/disc_drive.h"
 
 namespace vyn::desktop {
 namespace {
@@ -26,6 +29,21 @@ QString Attributions() {
 std::optional<std::string> NameOf(const std::optional<dialogs::TSearchResult>& result) {
   if (!result) return std::nullopt;
   return result->text.toStdString();
+}
+
+// A clip of the program's disc: played when the disc holds it; otherwise
+// token 1080 asks for the disc, except for the start clip, which is left
+// out silently.
+void PlayDiscClip(const TProgram& program, QWidget* parent, const QString& driveName) {
+  const std::string& disc = program.DiscMount();
+  const QString file =
+      disc.empty() ? QString() : QString::fromStdString(DiscFile(disc, driveName.toStdString()));
+  if (file.isEmpty() || !QFileInfo::exists(file)) {
+    if (!driveName.contains(QLatin1String("SynStart.avi"), Qt::CaseInsensitive))
+      InformationBox(parent, program.Language(), program.Token(1080));
+    return;
+  }
+  TVideoWindow(program, parent).Play(file);
 }
 
 }  // namespace
@@ -54,8 +72,8 @@ TMainServices TDesktopServices::MainServices() {
   services.about = [this](QWidget* parent) {
     TAboutBox(program_, QStringLiteral("VYN Synastry"), Attributions(), parent).exec();
   };
-  services.playClip = [this](QWidget* parent, const QString& file) {
-    TVideoWindow(program_, parent).Play(file);
+  services.playClip = [this](QWidget* parent, const QString& driveName) {
+    PlayDiscClip(program_, parent, driveName);
   };
   return services;
 }

@@ -510,6 +510,10 @@ void TMainForm::FinishStartUp() {
   startUpFinished_ = true;
 }
 
+void TMainForm::PlayClip(const QString& driveName) {
+  if (services_.playClip) services_.playClip(this, driveName);
+}
+
 QRect TMainForm::VisibleDesktop() const {
   const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
   return shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768);

@@ -92,6 +92,8 @@ class TMainForm : public QMainWindow {
   // the main window and the tiling of its children.
   void FinishStartUp();
   bool StartUpFinished() const { return startUpFinished_; }
+  // Plays a clip of the program's disc, named by its drive name.
+  void PlayClip(const QString& driveName);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -52,6 +52,11 @@ class TProgram : public QObject {
   // and are calculated.
   void LoadCurrentPeople();
 
+  // The mount point of the program's disc, found at start-up; "" without
+  // one (its video clips then cannot be played).
+  const std::string& DiscMount() const { return discMount_; }
+  void SetDiscMount(std::string mountPoint) { discMount_ = std::move(mountPoint); }
+
   // ---- shared state -------------------------------------------------------
   TDataCollection& Tables();
   TVynSetup& Setup() { return setup_; }
@@ -116,6 +121,7 @@ class TProgram : public QObject {
   std::array<std::unique_ptr<THoroscope>, kChartSlots> charts_;
   std::array<bool, kChartSlots> filled_{};
   int currentSlot_ = 1;
+  std::string discMount_;
 };
 
 }  // namespace vyn::desktop

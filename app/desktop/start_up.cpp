@@ -4,6 +4,7 @@
 #include "app/desktop/program.h"
 #include "app/desktop/symbol_fonts.h"
 #include "platform/app_directory.h"
+#include "platform/disc_drive.h"
 #include "platform/registry.h"
 
 namespace vyn::desktop {
@@ -38,6 +39,7 @@ std::unique_ptr<TMainForm> StartUp(TProgram& program, TMainServices services,
   Mark(options, 25);
 
   auto form = std::make_unique<TMainForm>(program, std::move(services));
+  program.SetDiscMount(FindDiscMount());
   Mark(options, 30);
   RegisterSymbolFonts();
   Mark(options, 35);
@@ -50,6 +52,7 @@ std::unique_ptr<TMainForm> StartUp(TProgram& program, TMainServices services,
   program.LoadCurrentPeople();
   Mark(options, 90);
   form->FinishStartUp();
+  if (!program.DiscMount().empty()) form->PlayClip(QStringLiteral("\\Vyn-3\\Syna-Avi\\Start\\SynStart.avi"));
   Mark(options, 100);
   return form;
 }

@@ -20,11 +20,14 @@
 #include <fstream>
 #include <set>
 
+#include "app/desktop/desktop_services.h"
 #include "app/desktop/program.h"
 #include "app/desktop/screenshot.h"
+#include "app/desktop/windows/video_window.h"
 #include "app/desktop/start_up.h"
 #include "platform/app_directory.h"
 #include "tests/desktop/views/desktop_fixture.h"
+#include "tests/support/temp_directory.h"
 
 namespace vyn::desktop {
 namespace {
@@ -200,6 +203,51 @@ TEST_F(MainFormTest, ExitAsksAndCancelKeepsTheWindow) {
   answer(Qt::Key_Return);
   form_->Action(ECommand::cmExit)->trigger();
   EXPECT_FALSE(form_->isVisible());
+}
+
+// A clip of the disc plays when the disc holds it, in any case of its
+// letters; without the disc, or when the disc lacks the clip, token 1080
+// asks for it, except for the start clip.
+TEST_F(MainFormTest, ClipsComeFromTheDiscOrTheDiscIsAskedFor) {
+  StartMainWindow({Anna(), Ben()});
+  TDesktopServices desktop(*program_);
+  const auto playClip = desktop.MainServices().playClip;
+  const QString venus = QStringLiteral(" :\\vyn-3\\syna-avi\\Venus\\VETA.AVI");
+  const QString start = QStringLiteral("\\Vyn-3\\Syna-Avi\\Start\\SynStart.avi");
+  std::vector<QString> told;
+  auto play = [&](const QString& name) {
+    told.clear();
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        told.push_back(box->text());
+        box->accept();
+      }
+    });
+    closer.start(10);
+    playClip(form_.get(), name);
+  };
+
+  program_->SetDiscMount("");
+  play(venus);
+  EXPECT_EQ(told, std::vector<QString>{program_->Token(1080)});
+  play(start);
+  EXPECT_TRUE(told.empty());
+
+  const vyn::testing::TTempDirectory disc("vyn_disc");
+  std::filesystem::create_directories(std::filesystem::path(disc.Path()) / "VYN-3/SYNA-AVI/VENUS");
+  std::ofstream(std::filesystem::path(disc.Path()) / "VYN-3/SYNA-AVI/VENUS/veta.avi") << "clip";
+  program_->SetDiscMount(disc.Path());
+  play(start);
+  EXPECT_TRUE(told.empty());
+  play(QStringLiteral(" :\\vyn-3\\syna-avi\\Mars\\MAAR.AVI"));
+  EXPECT_EQ(told, std::vector<QString>{program_->Token(1080)});
+  if (!TVideoWindow::Available()) {
+    // Found on the disc, the clip goes to the video window, which says it
+    // cannot play here.
+    play(venus);
+    EXPECT_EQ(told, std::vector<QString>{"Video playback is not available on this system."});
+  }
 }
 
 TEST_F(MainFormTest, ClosingSavesThePlacementAndKeepsChoicesOnlyWithSaveOnExit) {

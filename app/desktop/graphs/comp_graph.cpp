@@ -194,8 +194,10 @@ void TCompGraph::BarClick(const TBarPress& press, const QPoint& point) {
     code_ = codes.code;
     levelCode_ = codes.level;
     const std::string body = RowCode(press.barNum);
-    videoFile_ = QString::fromStdString(GlyphVideoFile(
-        press.barNum, services_.videoDrive, program_.Chart(press.userNum).GetSignCode(body)));
+    // The disc has no drive letter here; playing the clip finds the disc by
+    // its mount point.
+    videoFile_ = QString::fromStdString(
+        GlyphVideoFile(press.barNum, ' ', program_.Chart(press.userNum).GetSignCode(body)));
   } else {
     return;
   }

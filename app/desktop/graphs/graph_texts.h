@@ -38,8 +38,8 @@ QString HelpText(TProgram& program, std::string_view code, const QString& fallba
 
 // What the graph windows need of the main window.
 struct TGraphServices {
+  // Plays a clip of the program's disc, named by its drive name.
   std::function<void(QWidget* parent, const QString& file)> playClip;
-  char videoDrive = ' ';  // the drive of the clips; a blank without one
 };
 
 // The white caption bar under a graph with its help button at the right
