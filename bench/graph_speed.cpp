@@ -9,9 +9,8 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "engine/aspects.h"
+#include "bench/sample_pair.h"
 #include "engine/ephemeris.h"
-#include "engine/horoscope.h"
 #include "graphics/graphs/bar_graph_painter.h"
 #include "graphics/graphs/compatibility_painter.h"
 #include "graphics/graphs/dial_painter.h"
@@ -24,29 +23,6 @@ using namespace vyn;
 
 constexpr TWheelRect kRect{0, 0, 1000, 700};
 
-struct TPair {
-  THoroscope a, b;
-  TPair() {
-    Calculate(a, "Ann", 1980.0614L, 12.00L, 52.31L, -13.24L);
-    Calculate(b, "Bob", 1978.0302L, 6.30L, 48.08L, -11.34L);
-    a.SetPartner(&b);
-    b.SetPartner(&a);
-    a.SetActive(true);
-    b.SetActive(true);
-  }
-  static void Calculate(THoroscope& chart, const char* name, extended date, extended time,
-                        extended latitude, extended longitude) {
-    chart.SetFirstName(name);
-    chart.SetBirthDate(date);
-    chart.SetBirthTime(time);
-    chart.SetLatitude(latitude);
-    chart.SetLongitude(longitude);
-    chart.SetZoneTime(-1);
-    for (int row = 1; row <= kAspectKinds; ++row)
-      for (int point = 1; point <= kAspectPoints; ++point) chart.SetOrb(row, point, 8);
-  }
-};
-
 template <typename Draw>
 void Repaint(benchmark::State& state, Draw draw) {
   QImage image(kRect.Width(), kRect.Height(), QImage::Format_ARGB32_Premultiplied);
@@ -58,13 +34,13 @@ void Repaint(benchmark::State& state, Draw draw) {
 }
 
 void BM_CompatibilityRepaint(benchmark::State& state) {
-  TPair pair;
+  bench::TSamplePair pair;
   TCompatibility graph;
   TOrbDegrees orbs{};
   for (auto& row : orbs) row.fill(6);
   graph.Scores().SetOrbMatrix(1, orbs);
-  graph.SetHoroscope1(&pair.a);
-  graph.SetHoroscope2(&pair.b);
+  graph.SetHoroscope1(&pair.first);
+  graph.SetHoroscope2(&pair.second);
   Repaint(state, [&](QPainter& p) {
     graph.Layout(kRect);
     DrawCompatibility(p, graph, {true, 3, 1});
@@ -74,10 +50,10 @@ BENCHMARK(BM_CompatibilityRepaint)->Unit(benchmark::kMillisecond);
 
 template <typename Graph>
 void BM_BarGraphRepaint(benchmark::State& state) {
-  TPair pair;
+  bench::TSamplePair pair;
   Graph graph;
-  graph.SetHoroscope1(&pair.a);
-  graph.SetHoroscope2(&pair.b);
+  graph.SetHoroscope1(&pair.first);
+  graph.SetHoroscope2(&pair.second);
   Repaint(state, [&](QPainter& p) {
     graph.Layout(kRect);
     DrawBarGraph(p, graph);
@@ -87,10 +63,10 @@ BENCHMARK(BM_BarGraphRepaint<TElement>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarGraphRepaint<TModality>)->Unit(benchmark::kMillisecond);
 
 void BM_DialRepaint(benchmark::State& state) {
-  TPair pair;
+  bench::TSamplePair pair;
   TDDial dial;
   dial.SetAngle(static_cast<int>(state.range(0)));
-  dial.SetHoroscope(&pair.a);
+  dial.SetHoroscope(&pair.first);
   Repaint(state, [&](QPainter& p) {
     dial.Layout({0, 10, kRect.right, kRect.bottom});
     DrawDegreeDial(p, dial);

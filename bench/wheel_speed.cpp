@@ -13,9 +13,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/aspects.h"
+#include "bench/sample_pair.h"
 #include "engine/ephemeris.h"
-#include "engine/horoscope.h"
 #include "graphics/wheel/wheel.h"
 #include "graphics/wheel/wheel_font.h"
 #include "graphics/wheel/wheel_painter.h"
@@ -28,29 +27,12 @@ using namespace vyn;
 
 constexpr int kSide = 800;
 
-void Calculate(THoroscope& chart, const char* name, extended date, extended time,
-               extended latitude, extended longitude) {
-  chart.SetFirstName(name);
-  chart.SetBirthDate(date);
-  chart.SetBirthTime(time);
-  chart.SetLatitude(latitude);
-  chart.SetLongitude(longitude);
-  chart.SetZoneTime(-1);
-  for (int row = 1; row <= kAspectKinds; ++row)
-    for (int point = 1; point <= kAspectPoints; ++point) chart.SetOrb(row, point, 8);
-  chart.SetActive(true);
-}
-
 // Two partners, each shown by a widget; the first can show the second as
 // its inner ring.
 struct TPair {
   TPair() {
-    Calculate(anna, "Anna", 1980.0614L, 12.00L, 52.31L, -13.24L);
-    Calculate(ben, "Ben", 1978.0302L, 6.30L, 48.08L, -11.34L);
-    anna.SetPartner(&ben);
-    ben.SetPartner(&anna);
-    outer.Wheel().SetHoroscope(&anna);
-    inner.Wheel().SetHoroscope(&ben);
+    outer.Wheel().SetHoroscope(&charts.first);
+    inner.Wheel().SetHoroscope(&charts.second);
     outer.Wheel().SetShowAspects(true);
     outer.resize(kSide, kSide);
   }
@@ -59,7 +41,7 @@ struct TPair {
     inner.Wheel().SetRelationWheel(&outer.Wheel());
     outer.Wheel().SetDualMode(true);
   }
-  THoroscope anna, ben;
+  bench::TSamplePair charts;
   TWheelWidget outer, inner;
 };
 
