@@ -6,8 +6,8 @@
 namespace vyn::bench {
 namespace {
 
-void Calculate(THoroscope& chart, const char* name, extended date, extended time,
-               extended latitude, extended longitude) {
+void Calculate(THoroscope& chart, const char* name, extended date, extended time, extended latitude,
+               extended longitude) {
   chart.SetFirstName(name);
   chart.SetBirthDate(date);
   chart.SetBirthTime(time);

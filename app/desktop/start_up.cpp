@@ -10,6 +10,9 @@
 namespace vyn::desktop {
 namespace {
 
+// Played at start-up when the program's disc holds it.
+const QString kStartClip = QStringLiteral("\\Vyn-3\\Syna-Avi\\Start\\SynStart.avi");
+
 void Mark(const TStartUpOptions& options, int percent) {
   if (options.progress) options.progress(percent);
 }
@@ -52,7 +55,7 @@ std::unique_ptr<TMainForm> StartUp(TProgram& program, TMainServices services,
   program.LoadCurrentPeople();
   Mark(options, 90);
   form->FinishStartUp();
-  if (!program.DiscMount().empty()) form->PlayClip(QStringLiteral("\\Vyn-3\\Syna-Avi\\Start\\SynStart.avi"));
+  if (!program.DiscMount().empty()) form->PlayClip(kStartClip);
   Mark(options, 100);
   return form;
 }

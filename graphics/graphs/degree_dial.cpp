@@ -147,7 +147,8 @@ std::array<double, kDialPoints + 1> TDDial::GlyphPlaces(const TDialPerson& p) co
 
 // A crowd at the end of the band would push its last glyphs over the
 // frame: those glyphs move back, each keeping its distance to the next.
-void TDDial::KeepInsideFrame(const TDialPerson& p, std::array<double, kDialPoints + 1>& places) const {
+void TDDial::KeepInsideFrame(const TDialPerson& p,
+                             std::array<double, kDialPoints + 1>& places) const {
   double limit = angle_ * 25.0 / 24;
   for (int k = kDialPoints; k >= 1; --k) {
     const int b = p.order[k];

@@ -56,7 +56,6 @@ void DrawTickNumbers(QPainter& p, const TDDial& dial) {
   }
 }
 
-
 void DrawPerson(QPainter& p, const TDDial& dial, int person, const QColor& colour) {
   const TDialPerson& d = dial.Person(person);
   const QFont font = GraphFont(dial.Geometry().glyphFontHeight);
@@ -73,8 +72,6 @@ void DrawPerson(QPainter& p, const TDDial& dial, int person, const QColor& colou
     DrawLine(p, d.pointers[b]);
   }
 }
-
-}  // namespace
 
 // The title is centred on the frame's top edge, which it interrupts; a
 // title too high for the room above that edge comes down to the top.
@@ -93,6 +90,8 @@ void DrawTitle(QPainter& p, const TDDial& dial, const QColor& paper) {
   p.setPen(QColor(0, 0, 255));
   p.drawText(box, Qt::AlignCenter | Qt::TextDontClip, title);
 }
+
+}  // namespace
 
 void DrawDegreeDial(QPainter& p, const TDDial& dial, int fillSize, const QColor& paper) {
   const TDialGeometry& g = dial.Geometry();

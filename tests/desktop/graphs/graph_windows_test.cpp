@@ -175,8 +175,8 @@ TEST_F(GraphWindowsTest, ADialOpensOnceAtEachAngleWithTheFirstPersonAndThePartne
     Save(*dial, QStringLiteral("dial%1").arg(angle));
     // The title inside, as drawn, names the angle and who stands above and below.
     const std::string title = dial->DDial1()->Dial().Title();
-    EXPECT_EQ(title, " " + program_->Token(1000 + angle / 30).toStdString() + " - Above: Anna. Below: Ben")
-        << title;
+    const std::string name = program_->Token(1000 + angle / 30).toStdString();
+    EXPECT_EQ(title, " " + name + " - Above: Anna. Below: Ben") << title;
     form_->Action(command)->trigger();
     EXPECT_EQ(form_->DegreeDial(angle), dial);
   }
@@ -398,7 +398,8 @@ TEST_F(GraphWindowsTest, ALanguageSwitchReCaptionsTheGraphWindows) {
   EXPECT_EQ(form_->DegreeDial(60)->windowTitle(), DialCaption(*program_, 60));
   auto* dial = qobject_cast<TDegreeDial*>(form_->DegreeDial(60));
   ASSERT_NE(dial, nullptr);
-  EXPECT_NE(dial->DDial1()->Dial().Title().find(program_->Token(1004).toStdString()), std::string::npos);
+  const std::string above = program_->Token(1004).toStdString();
+  EXPECT_NE(dial->DDial1()->Dial().Title().find(above), std::string::npos);
   Save(em, QStringLiteral("elements_dk"));
 }
 
