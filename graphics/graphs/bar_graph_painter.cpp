@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "graphics/graphs/graph_drawing.h"
+#include "graphics/wheel/drawn_text.h"
 
 namespace vyn {
 namespace {
@@ -20,7 +21,7 @@ void DrawHeaderName(QPainter& p, const QRect& header, const QString& name) {
   }
   p.setFont(GraphFont(height));
   p.setPen(Qt::white);
-  p.drawText(header.adjusted(header.width() / 20, 0, 0, 0),
+  DrawTextIn(p, header.adjusted(header.width() / 20, 0, 0, 0),
              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, name);
 }
 

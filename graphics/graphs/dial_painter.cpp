@@ -6,6 +6,7 @@
 
 #include "engine/horoscope.h"
 #include "graphics/graphs/graph_drawing.h"
+#include "graphics/wheel/drawn_text.h"
 #include "language/language.h"
 
 namespace vyn {
@@ -52,7 +53,7 @@ void DrawTickNumbers(QPainter& p, const TDDial& dial) {
   const QFontMetrics numbers(p.font());
   for (std::size_t i = 0; i < g.upperTicks.size(); ++i) {
     const int x = g.upperTicks[i].from.x - (i == 0 ? 4 : 8);
-    p.drawText(QPoint(x, top + numbers.ascent()), QString::number(5 * (i + 1)));
+    DrawTextAt(p, QPointF(x, top + numbers.ascent()), QString::number(5 * (i + 1)), p.font());
   }
 }
 
@@ -66,7 +67,7 @@ void DrawPerson(QPainter& p, const TDDial& dial, int person, const QColor& colou
     const int width = metrics.horizontalAdvance(glyph), height = metrics.height();
     p.setFont(font);
     p.setPen(colour);
-    p.drawText(QRect(d.glyphs[b].x - width / 2, d.glyphs[b].y - height / 2, width, height),
+    DrawTextIn(p, QRect(d.glyphs[b].x - width / 2, d.glyphs[b].y - height / 2, width, height),
                Qt::AlignCenter | Qt::TextDontClip, glyph);
     p.setPen(QPen(QColor(255, 0, 0), 1));
     DrawLine(p, d.pointers[b]);
@@ -88,7 +89,7 @@ void DrawTitle(QPainter& p, const TDDial& dial, const QColor& paper) {
   }
   p.fillRect(text.adjusted(-4, 0, 4, 0), paper);
   p.setPen(QColor(0, 0, 255));
-  p.drawText(box, Qt::AlignCenter | Qt::TextDontClip, title);
+  DrawTextIn(p, box, Qt::AlignCenter | Qt::TextDontClip, title);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "graphics/wheel/drawn_text.h"
 #include "graphics/wheel/wheel_painter.h"
 
 namespace vyn {
@@ -71,15 +72,15 @@ void DrawFittedText(QPainter& p, const QRect& box, const QString& text, TFitAlig
   p.setPen(colour);
   switch (align) {
     case TFitAlign::faLeft:
-      p.drawText(box.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+      DrawTextIn(p, box.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                  text);
       break;
     case TFitAlign::faRight:
-      p.drawText(box.adjusted(0, 0, -box.width() / 30, 0),
+      DrawTextIn(p, box.adjusted(0, 0, -box.width() / 30, 0),
                  Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, text);
       break;
     case TFitAlign::faCentre:
-      p.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
+      DrawTextIn(p, box, Qt::AlignCenter | Qt::TextDontClip, text);
       break;
   }
 }
@@ -89,7 +90,7 @@ void DrawCentred(QPainter& p, const QRect& r, const QString& text, int height,
   if (text.isEmpty() || height < 1) return;
   p.setFont(GraphFont(height));
   p.setPen(colour);
-  p.drawText(r, Qt::AlignCenter | Qt::TextDontClip, text);
+  DrawTextIn(p, r, Qt::AlignCenter | Qt::TextDontClip, text);
 }
 
 }  // namespace vyn

@@ -14,6 +14,7 @@
 #include <numbers>
 
 #include "engine/busy_indicator.h"
+#include "graphics/wheel/drawn_text.h"
 #include "graphics/wheel/wheel_colors.h"
 #include "language/symbol_glyphs.h"
 
@@ -151,17 +152,8 @@ void TWheelPainter::Text(TWheelPoint centre, const QString& text, int height) {
   TextAt(QPointF(box.left(), box.top() + QFontMetricsF(font).ascent()), text, font);
 }
 
-// An SVG file gets its texts as outlines: its readers need not have the
-// symbol font.
 void TWheelPainter::TextAt(const QPointF& baseline, const QString& text, const QFont& font) {
-  if (p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::SVG) {
-    QPainterPath path;
-    path.addText(baseline, font, text);
-    p_.fillPath(path, p_.pen().color());
-    return;
-  }
-  p_.setFont(font);
-  p_.drawText(baseline, text);
+  DrawTextAt(p_, baseline, text, font);
 }
 
 // Two arcs of radius half the line's length, tangent to the line at its

@@ -97,8 +97,15 @@ TEST_F(GraphCommandTest, FilesInEveryFormat) {
   ASSERT_EQ(Graph("element --out e.png --size 900x400").status, 0);
   const QImage image(QString::fromStdString(dir_.File("e.png")));
   EXPECT_EQ(image.size(), QSize(900, 400));
-  ASSERT_EQ(Graph("compatibility --out c.svg").status, 0);
-  EXPECT_NE(ReadFile(dir_.File("c.svg")).find("<svg"), std::string::npos);
+  // An SVG file carries its texts as outlines: readers need not have the
+  // symbol font.
+  for (const char* graph : {"compatibility", "element", "dial60"}) {
+    SCOPED_TRACE(graph);
+    ASSERT_EQ(Graph(std::string(graph) + " --out g.svg").status, 0);
+    const std::string svg = ReadFile(dir_.File("g.svg"));
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_EQ(svg.find("<text"), std::string::npos);
+  }
   ASSERT_EQ(Graph("dial30 --out d.pdf").status, 0);
   EXPECT_EQ(ReadFile(dir_.File("d.pdf")).substr(0, 4), "%PDF");
 }
