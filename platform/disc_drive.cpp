@@ -78,8 +78,9 @@ std::string DiscFile(const std::string& mountPoint, const std::string& driveName
   fs::path file = mountPoint;
   std::istringstream parts(rest);
   std::string part;
+  // Parts that would climb out of the disc are passed over.
   while (std::getline(parts, part, '\\'))
-    if (!part.empty()) file /= Spelling(file, part);
+    if (!part.empty() && part != "." && part != "..") file /= Spelling(file, part);
   return file.string();
 }
 

@@ -30,7 +30,8 @@ std::string FindDiscMount();
 // The file a drive name ("D:\Vyn-3\Syna-Avi\Start\SynStart.avi"; the
 // letter and colon are optional) stands for below `mountPoint`. Each part
 // takes the spelling of an entry that exists there, in any case; parts
-// that do not exist keep their own.
+// that do not exist keep their own; "." and ".." parts are passed over, so
+// the file stays on the disc.
 std::string DiscFile(const std::string& mountPoint, const std::string& driveName);
 
 }  // namespace vyn

@@ -53,6 +53,8 @@ TEST(DiscDrive, ADriveNameTakesTheSpellingOnTheDisc) {
   const std::string missing = DiscFile(disc.Path(), "D:\\Vyn-3\\Syna-Avi\\Mars\\MAAR.AVI");
   EXPECT_EQ(missing, (fs::path(disc.Path()) / "VYN-3" / "SYNA-AVI" / "Mars" / "MAAR.AVI").string());
   EXPECT_FALSE(fs::exists(missing));
+  // A name cannot climb out of the disc.
+  EXPECT_EQ(DiscFile(disc.Path(), "D:\\..\\..\\Vyn-3\\.\\Syna-Avi\\Venus\\VETA.AVI"), found);
 }
 
 }  // namespace
