@@ -1,5 +1,6 @@
 #include "graphics/wheel/glyph_placement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vyn {
@@ -61,6 +62,8 @@ TGlyphPlaces SpreadGlyphs(const TWheelAngles& angles, bool inner) {
     extended shift = 0;
     if (d >= F - kTolerance) {
       if (g <= 2 * F / 3 + kTolerance) shift = -F / 3;
+      // Stepping back stops a full separation after the glyph before.
+      if (k > 1) shift = std::max(shift, F - d);
     } else if (g <= F + kTolerance || d <= F / 2 + kTolerance) {
       shift = push;
     }

@@ -39,7 +39,8 @@ TGlyphPlaces PlaceGlyphsOnLevels(const TWheelAngles& angles);
 // Double wheel, the outer chart (glyphs at 0.7181666) or the inner one (at
 // 0.48): a glyph close behind the glyph before it is pushed on by the minimum
 // separation (1.15 times that on the inner chart), a glyph whose next body is
-// close moves back by a third of it.
+// close moves back by a third of it, though no closer than the minimum
+// separation to the glyph before.
 TGlyphPlaces SpreadGlyphs(const TWheelAngles& angles, bool inner);
 
 }  // namespace vyn

@@ -104,6 +104,18 @@ TEST_F(GlyphSpreadTest, ANeighbourFiveDegreesAheadMovesABodyBack) {
   EXPECT_NEAR(Degrees(places[2].angle), 105, 1e-6);
 }
 
+// A glyph stepping back for a close follower stops a full 8° after the
+// glyph before it, which was pushed on.
+TEST_F(GlyphSpreadTest, SteppingBackKeepsClearOfTheGlyphBefore) {
+  Calculate(Sky(100, 101, 114, 116));
+  angles_ = WheelAnglesOf(chart1_);
+  const TGlyphPlaces places = SpreadGlyphs(angles_, false);
+  const double moon = 100 - 8.0 / 3 + 8;
+  EXPECT_NEAR(Degrees(places[2].angle), moon, 1e-6);
+  EXPECT_NEAR(Degrees(places[3].angle), moon + 8, 1e-6);  // not 114 - 8/3
+  EXPECT_NEAR(Degrees(places[4].angle), moon + 16, 1e-6);
+}
+
 TEST_F(GlyphSpreadTest, LoneBodiesStayAtTheirLongitude) {
   const TGlyphPlaces places = Spread(100, 115, false);
   for (int slot = 1; slot <= 12; ++slot) {
