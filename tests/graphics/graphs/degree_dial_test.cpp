@@ -109,7 +109,7 @@ TEST(DegreeDial, SpreadingAtTheEndsOfTheBand) {
 // they move back inside it, still apart, and the points before them stay.
 TEST(DegreeDial, ACrowdAtTheEndOfTheBandStaysInsideTheFrame) {
   TValues v{};
-  for (int p = 1; p <= kDialPoints; ++p) v[p] = 4 * p - 3;  // 1 .. 33, all apart
+  for (int p = 1; p <= kDialPoints; ++p) v[p] = 4 * p - 3;  // 1 .. 25 stay, all apart
   for (int p = 8; p <= kDialPoints; ++p) v[p] = 57 + 0.5 * (p - 8);  // 57 .. 59.5
   TDDial dial;
   dial.SetValues(1, v);
