@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 
 #include "graphics/graphs/graph_drawing.h"
@@ -119,12 +120,22 @@ class TCompatibilityPainter {
   void DrawOverallBar(const TWheelRect& back, const TWheelRect& bar, const QColor& colour,
                       const std::string& label, const QColor& labelColour, double percent,
                       const QColor& percentColour) {
-    const QRect b = ToQRect(back);
+    const QRect b = ToQRect(back), filled = ToQRect(bar);
     FillOutlined(p_, b, Qt::white, kSilver);
-    p_.fillRect(ToQRect(bar), colour);
-    DrawFittedText(p_, b, QString::fromStdString(label), TFitAlign::faLeft, labelColour);
-    const QString text = QString::number(static_cast<int>(std::trunc(percent))) + "%";
-    DrawCentred(p_, b, text, std::max(1, b.height() - 2), percentColour);
+    p_.fillRect(filled, colour);
+    // The label is in its colour over the bar and black on the white
+    // beyond it, so that a short bar never leaves a white label unseen.
+    const QString text = QString::fromStdString(label);
+    p_.save();
+    p_.setClipRect(filled, Qt::IntersectClip);
+    DrawFittedText(p_, b, text, TFitAlign::faLeft, labelColour);
+    p_.restore();
+    p_.save();
+    p_.setClipRegion(QRegion(b).subtracted(QRegion(filled)), Qt::IntersectClip);
+    DrawFittedText(p_, b, text, TFitAlign::faLeft, Qt::black);
+    p_.restore();
+    const QString figure = QString::number(static_cast<int>(std::trunc(percent))) + "%";
+    DrawCentred(p_, b, figure, std::max(1, b.height() - 2), percentColour);
   }
 
   void DrawButtons() {

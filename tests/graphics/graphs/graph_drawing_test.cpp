@@ -65,6 +65,23 @@ TEST_F(GraphDrawingTest, CompatibilityGraphWithHoverAndForPrinting) {
                          "compatibility_printing");
 }
 
+// The tension label is white over its dark bar; where no bar lies under it
+// (no tension at all) it is written in black rather than white on white.
+TEST_F(GraphDrawingTest, TheTensionLabelStaysReadableWithoutItsBar) {
+  for (int m = 1; m <= 3; ++m) comp_.Scores().SetOrbMatrix(m, Uniform(0));
+  comp_.Recompute();
+  ASSERT_EQ(comp_.Scores().OverallTension(), 0);
+  TComPatablePicture picture(comp_);
+  const QImage image =
+      Render(1000, 700, [&](QPainter& p) { picture.Draw(p, {0, 0, 1000, 700}); });
+  const QRect label = ToQRect(comp_.Geometry().tensionBack).adjusted(2, 2, -2, -2);
+  int dark = 0;
+  for (int y = label.top(); y <= label.bottom(); ++y)
+    for (int x = label.left(); x < label.left() + label.width() / 4; ++x)
+      dark += qGray(image.pixel(x, y)) < 96;
+  EXPECT_GT(dark, 30);
+}
+
 TEST_F(GraphDrawingTest, ElementAndModalityGraphs) {
   TElement element;
   TModality modality;
